@@ -1,0 +1,59 @@
+#pragma once
+
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+using Kernel = CGAL::Epick;
+using Point_2 = Kernel::Point_2;
+using Point_3 = Kernel::Point_3;
+using Sphere_3 = Kernel::Sphere_3;
+using Triangle_3 = Kernel::Triangle_3;
+using Vector_3 = Kernel::Vector_3;
+using Weighted_point_3 = Kernel::Weighted_point_3;
+
+/// Centre and radius.
+using MedialBall = std::pair<Point_3, double>;
+
+/// The corners of a triangle as 0-based positions in a point list.
+using IndexTriple = std::array<std::size_t, 3>;
+
+inline double square(double x) {
+    return x * x;
+}
+
+inline double dot(const Vector_3& a, const Vector_3& b) {
+    return a * b;
+}
+
+inline double length(const Vector_3& v) {
+    return std::sqrt(v.squared_length());
+}
+
+inline Vector_3 normalized(const Vector_3& v) {
+    return v / length(v);
+}
+
+inline double distanceBetween(const Point_3& a, const Point_3& b) {
+    return length(a - b);
+}
+
+/// Entry i of a flat list of x, y, z triples.
+template <typename PointOrVector>
+PointOrVector tripleAt(const std::vector<double>& xyz, std::size_t i) {
+    return {xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]};
+}
+
+template <typename PointOrVector>
+void appendTriple(std::vector<double>& xyz, const PointOrVector& p) {
+    xyz.insert(xyz.end(), {p.x(), p.y(), p.z()});
+}
+
+template <typename Triple>
+bool repeatsACorner(const Triple& corners) {
+    return corners[0] == corners[1] || corners[1] == corners[2] || corners[0] == corners[2];
+}

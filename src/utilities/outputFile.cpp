@@ -1,0 +1,94 @@
+#include "utilities/outputFile.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Outcome { complete, notOpened, incomplete };
+
+using ContentWriter = std::function<void(std::ostream&)>;
+
+Outcome writeDirectly(const std::string& path, const ContentWriter& writeContent,
+                      std::ios::openmode openMode = std::ios::trunc) {
+    std::ofstream out(path, openMode | std::ios::binary);
+    if (!out) {
+        return Outcome::notOpened;
+    }
+    writeContent(out);
+    out.close();
+    return out ? Outcome::complete : Outcome::incomplete;
+}
+
+Outcome writeAndRename(const std::string& path, const ContentWriter& writeContent) {
+    const std::string temporary = path + ".tmp" + std::to_string(getpid());
+    Outcome outcome = writeDirectly(temporary, writeContent);
+
+    std::error_code error;
+    if (outcome == Outcome::complete) {
+        fs::rename(temporary, path, error);
+        outcome = error ? Outcome::notOpened : Outcome::complete;
+    }
+    fs::remove(temporary, error);
+    return outcome;
+}
+
+Outcome appendOrTakeBack(const std::string& path, const ContentWriter& writeContent) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    const std::uintmax_t earlierSize = error ? 0 : size;
+
+    const Outcome outcome = writeDirectly(path, writeContent, std::ios::app);
+    if (outcome == Outcome::incomplete) {
+        fs::resize_file(path, earlierSize, error);
+    }
+    return outcome;
+}
+
+Outcome writeInMode(const std::string& path, const ContentWriter& writeContent, WriteMode mode) {
+    switch (mode) {
+    case WriteMode::replaceWhenComplete:
+        return writeAndRename(path, writeContent);
+    case WriteMode::append:
+        return appendOrTakeBack(path, writeContent);
+    default:
+        return writeDirectly(path, writeContent);
+    }
+}
+
+} // namespace
+
+bool writeFile(const std::string& path, const WriteMessages& messages,
+               const ContentWriter& writeContent, WriteMode mode) {
+    const Outcome outcome = writeInMode(path, writeContent, mode);
+    if (outcome == Outcome::complete) {
+        std::cout << messages.success;
+    } else if (outcome == Outcome::notOpened) {
+        messages.failureStream << messages.openFailure;
+    } else {
+        reportIncompleteFile(messages.failureStream, path);
+    }
+    return outcome == Outcome::complete;
+}
+
+std::string cannotOpenForWriting(const std::string& path) {
+    return "Error: Cannot open file " + path + " for writing.";
+}
+
+void reportIncompleteFile(std::ostream& stream, const std::string& path) {
+    stream << "\nERROR: Could not write all of " << path << " (is the disk full?)\n";
+}
+
+void writeItems(std::ostream& out, std::size_t count,
+                const std::function<void(TextBuffer&, std::size_t)>& formatItem) {
+    TextBuffer text;
+    for (std::size_t item = 0; item < count && out; ++item) {
+        text.clear();
+        formatItem(text, item);
+        out << text.view();
+    }
+}

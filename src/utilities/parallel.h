@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+/// Calls `work(i)` for every i below `count`, on all cores and in any order, and waits for them.
+void parallelFor(std::size_t count, const std::function<void(std::size_t)>& work);
+
+/// The same, with a progress line.
+void parallelForWithProgress(std::size_t count, const std::function<void(std::size_t)>& work);
