@@ -5,6 +5,7 @@
 #include "medial/tesselation.h"
 #include "utilities/fatalError.h"
 #include "utilities/helper.h"
+#include "utilities/parallel.h"
 #include "utilities/runNames.h"
 #include "utilities/stopwatch.h"
 
@@ -13,6 +14,12 @@
 namespace {
 
 constexpr double collisionToleranceInDiameters = 1e-5;
+
+/// Bounds are widened by far more than the searches overstep a patch's border, and by far more than
+/// the rounding error of coordinates that lie away from the origin.
+constexpr double boundsMarginInDiameters = 1e-7;
+constexpr double boundsMarginInCoordinates = 1e-12;
+
 constexpr int sphereSectors = 16;
 constexpr int sphereStacks = 16;
 
@@ -108,7 +115,21 @@ void LoopMedialPoints::buildSpatialStructures() {
     createConvexHullsWithBoundingBoxes(controlPoints);
     patchBoxTree.rebuild(patchBoxes.cbegin(), patchBoxes.cend());
     patchBoxTree.do_not_accelerate_distance_queries();
+    prepareShortcuts();
     std::cout << " took " << stopwatch.seconds() << " sec for " << patchHulls.size() << " patches.";
+}
+
+void LoopMedialPoints::prepareShortcuts() {
+    shortcuts.resize(newtonStartPatches.size());
+    parallelFor(shortcuts.size(), [this](std::size_t k) {
+        const int patch = static_cast<int>(k);
+        const TesselatedPatch& tesselation = newtonStartPatches[k];
+        const double margin =
+            boundsMarginInDiameters * diameter +
+            boundsMarginInCoordinates * length(tesselation.outPos(0) - CGAL::ORIGIN);
+        shortcuts[k] = {PatchBounds(*evaluator, patch, margin), FacetBounds(tesselation, margin),
+                        sampleBorder(*evaluator, patch, newtonStartLevel)};
+    });
 }
 
 void LoopMedialPoints::runTimedSearch() {

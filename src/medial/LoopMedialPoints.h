@@ -1,5 +1,8 @@
 #pragma once
 
+#include "medial/BorderEdge.h"
+#include "medial/FacetBounds.h"
+#include "medial/PatchBounds.h"
 #include "medial/TesselatedPatch.h"
 #include "medial/patchBoxTree.h"
 #include "medial/uniqueVertices.h"
@@ -69,6 +72,13 @@ public:
         Vector_3 normal = CGAL::NULL_VECTOR; ///< Points from the centre to the foot point.
     };
 
+    /// What is prepared once per patch to make the searches fast. No result depends on it.
+    struct PatchShortcuts {
+        PatchBounds bounds;
+        FacetBounds facetBounds; ///< Of the patch's entry in `newtonStartPatches`.
+        BorderSamples borderSamples;
+    };
+
     /// Reads `inputFile` from inputMeshes/ and writes the tesselations, the debug file and the
     /// sphere meshes. Ends the run if the mesh or the tolerance is unusable.
     LoopMedialPoints(const std::string& inputFile, const int& sphereShrinkingLevel,
@@ -122,6 +132,8 @@ public:
     /// Points with a squared distance from the centre below this lie inside a ball of the radius.
     double squaredInnerRadius(double radius) const { return square(radius - collisionTolerance); }
 
+    const PatchShortcuts& shortcutsOf(int patch) const { return shortcuts[patch]; }
+
 private:
     // Declared first because `evaluator` and `controlFacets` refer to them.
     Polyhedron_3 controlMesh;
@@ -166,6 +178,9 @@ private:
     void deriveTolerances();
     void writeWeldedTesselation(const std::string& baseName);
     void buildSpatialStructures();
+    void prepareShortcuts();
     void runTimedSearch();
     void exportSpheres(const std::string& baseName) const;
+
+    std::vector<PatchShortcuts> shortcuts;
 };

@@ -38,8 +38,10 @@ struct TesselatedPatch {
     Vector_3 getDuv(int i) const;
     Vector_3 getDvv(int i) const;
 
-    /// The position of a corner (0 to 2) of a facet, unchecked.
-    Point_3 facetCorner(int facet, int corner) const {
-        return tripleAt<Point_3>(vertexPositions, localFacets[3 * facet + corner]);
+    std::array<Point_3, 3> facetCorners(int facet) const {
+        const auto corner = [&](int i) {
+            return tripleAt<Point_3>(vertexPositions, localFacets[3 * facet + i]);
+        };
+        return {corner(0), corner(1), corner(2)};
     }
 };

@@ -103,6 +103,19 @@ struct EdgeDescent {
 
 } // namespace
 
+BorderSamples sampleBorder(const SubdivSurfEvaluator& evaluator, int patch, int newtonStartLevel) {
+    BorderSamples border;
+    for (std::size_t edge = 0; edge < border.size(); ++edge) {
+        std::vector<Point_3>& samples = border[edge];
+        samples.resize(2 * newtonStartLevel + 1);
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            samples[i] =
+                evaluator.evaluateAsPoint(patch, searchEdges[edge].at(sampleParameter(samples, i)));
+        }
+    }
+    return border;
+}
+
 ClosestPointSolution
 LoopMedialPoints::findClosestPointOnBorder(const int& patch, const Point_3& center, double radius,
                                            const ClosestPointSolution& patchSolution) const {
@@ -111,10 +124,8 @@ LoopMedialPoints::findClosestPointOnBorder(const int& patch, const Point_3& cent
     const EdgeDescent descent{*this,   patch, searchEdges[edge], center, squaredInnerRadius(radius),
                               solution};
 
-    std::vector<Point_3> samples(2 * newtonStartLevel + 1);
+    const std::vector<Point_3>& samples = shortcutsOf(patch).borderSamples[edge];
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        samples[i] =
-            evaluator->evaluateAsPoint(patch, searchEdges[edge].at(sampleParameter(samples, i)));
         if (CGAL::squared_distance(center, samples[i]) < descent.squaredInnerRadius) {
             descent.moveTo(sampleParameter(samples, i));
             solution.status = "sample inside the ball";

@@ -4,8 +4,11 @@
 
 namespace {
 
-template <typename Inverse, typename Matrix>
-Inverse pseudoInverseOf(const Matrix& matrix, double eps) {
+/// Lives on the stack. The thin decomposition insists on sizes that are set at run time.
+using SmallMatrix = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::ColMajor, 3, 3>;
+
+template <typename Matrix>
+Matrix pseudoInverseOf(const Matrix& matrix, double eps) {
     const Eigen::JacobiSVD<Matrix> svd(matrix, Eigen::ComputeThinU | Eigen::ComputeThinV);
     const auto& values = svd.singularValues();
     const double cutOff =
@@ -22,7 +25,7 @@ Eigen::Vector3d toEigen(const Vector_3& v) {
 } // namespace
 
 Eigen::MatrixXd LoopMedialPoints::pseudoInverse(const Eigen::MatrixXd& matrix, double eps) {
-    return pseudoInverseOf<Eigen::MatrixXd>(matrix, eps);
+    return pseudoInverseOf(matrix, eps);
 }
 
 glm::dvec2 gaussNewtonStep(const ClosestPointSolution& at) {
@@ -32,10 +35,9 @@ glm::dvec2 gaussNewtonStep(const ClosestPointSolution& at) {
         residual -= normal * dot(normal, residual);
     }
 
-    Eigen::MatrixXd jacobian(3, 2);
+    SmallMatrix jacobian(3, 2);
     jacobian << toEigen(at.du), toEigen(at.dv);
     const Eigen::Vector2d step =
-        LoopMedialPoints::pseudoInverse(jacobian, std::numeric_limits<double>::epsilon()) *
-        toEigen(residual);
+        pseudoInverseOf(jacobian, std::numeric_limits<double>::epsilon()) * toEigen(residual);
     return {step.x(), step.y()};
 }

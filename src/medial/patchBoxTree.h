@@ -23,7 +23,7 @@ struct BoxWithIdPrimitive {
 
     Id id() const { return box; }
     const Datum& datum() const { return box->bbox; }
-    Point reference_point() const { return {datum().xmin(), datum().ymin(), datum().zmin()}; }
+    Point reference_point() const { return minCorner(box->bbox); }
 
     const BoxWithId* box;
 };

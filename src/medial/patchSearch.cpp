@@ -10,7 +10,7 @@ namespace {
 constexpr double startNudge = 2e-12;
 
 /// A start farther outside than this comes from a tesselation triangle without area.
-constexpr double largestStartError = 1e-6;
+constexpr double largestStartError = 1e-8;
 
 constexpr glm::dvec2 noStepYet(10, 10);
 constexpr double shortestLineSearch = 1e-12;
@@ -32,24 +32,13 @@ glm::dvec2 nudgedInside(glm::dvec2 uv) {
 /// The parameters of the point of the patch's tesselation that is nearest to the centre.
 glm::dvec2 chooseStart(const LoopMedialPoints& surface, int patch, const Point_3& center) {
     const TesselatedPatch& tesselation = surface.newtonStartPatches[patch];
-    int facet = 0;
-    double weightA = 0;
-    double weightB = 0;
-    double nearest = std::numeric_limits<float>::max();
-    for (int k = 0; k < tesselation.facetCount(); ++k) {
-        const auto [a, b, distance] = LoopMedialPoints::closestPointOnTriangle(
-            center, tesselation.facetCorner(k, 0), tesselation.facetCorner(k, 1),
-            tesselation.facetCorner(k, 2));
-        if (distance < nearest) {
-            std::tie(facet, weightA, weightB, nearest) = std::tie(k, a, b, distance);
-        }
-    }
-
+    const FacetBounds::FacetPoint nearest =
+        surface.shortcutsOf(patch).facetBounds.nearestPoint(tesselation, center);
     const auto corner = [&](int i) {
-        return tesselation.outCoords(tesselation.localFacets[3 * facet + i]);
+        return tesselation.outCoords(tesselation.localFacets[3 * nearest.facet + i]);
     };
-    const glm::dvec2 uv =
-        weightA * corner(0) + weightB * corner(1) + (1 - weightA - weightB) * corner(2);
+    const glm::dvec2 uv = nearest.weightA * corner(0) + nearest.weightB * corner(1) +
+                          (1 - nearest.weightA - nearest.weightB) * corner(2);
     const bool plausible = uv.x > -largestStartError && uv.y > -largestStartError &&
                            uv.x + uv.y < 1 + largestStartError;
     return plausible ? nudgedInside(uv) : (corner(0) + corner(1) + corner(2)) / 3.0;

@@ -11,7 +11,7 @@ constexpr std::array inwardShifts = {1e-3, 1e-2, 1e-1, 1.0};
 
 } // namespace
 
-std::optional<Vector_3> sampleNormal(const LoopMedialPoints& surface, int patch, int vertex) {
+Vector_3 sampleNormal(const LoopMedialPoints& surface, int patch, int vertex) {
     const TesselatedPatch& tesselation = surface.sphereShrinkingPatches[patch];
     Vector_3 du = tesselation.getDu(vertex);
     Vector_3 dv = tesselation.getDv(vertex);
@@ -26,7 +26,7 @@ std::optional<Vector_3> sampleNormal(const LoopMedialPoints& surface, int patch,
     const glm::dvec2 uv = tesselation.outCoords(vertex);
     for (auto shift = inwardShifts.begin(); !spanAPlane(); ++shift) {
         if (shift == inwardShifts.end()) {
-            return std::nullopt;
+            return CGAL::NULL_VECTOR;
         }
         const SurfaceJet inside =
             surface.evaluator->evaluateJet(patch, uv + *shift * (glm::dvec2(1.0 / 3) - uv));

@@ -21,7 +21,7 @@ struct SampleResults {
 
 void requireNormals(const LoopMedialPoints& surface, const std::vector<PatchVertex>& workItems) {
     for (const auto& [patch, vertex] : workItems) {
-        if (!sampleNormal(surface, patch, vertex)) {
+        if (sampleNormal(surface, patch, vertex) == CGAL::NULL_VECTOR) {
             exitWithMessage("\nERROR: The limit surface of face " + std::to_string(patch + 1) +
                             " has no area, and so no normal\n");
         }

@@ -81,7 +81,7 @@ std::vector<Vector_3> vertexNormals(const TesselatedPatch& patch, int facetSize)
     std::vector<Vector_3> normals(patch.vertexCount(), CGAL::NULL_VECTOR);
     for (auto corners = patch.localFacets.begin(); corners != patch.localFacets.end();
          corners += facetSize) {
-        const Vector_3 facetNormal = normalized(CGAL::normal(
+        const Vector_3 facetNormal = normalized(areaNormal(
             patch.outPos(corners[0]), patch.outPos(corners[1]), patch.outPos(corners[2])));
         for (int i = 0; i < facetSize && corners[i] >= 0; ++i) {
             normals[corners[i]] += facetNormal;

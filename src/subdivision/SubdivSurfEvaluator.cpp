@@ -8,9 +8,6 @@
 
 namespace {
 
-/// How often the library subdivides towards an irregular vertex before it approximates the rest.
-constexpr int approximationLevel = 10;
-
 constexpr int pointSize = 3;
 
 /// What the library writes one position or derivative into. It stays NaN without a surface.
@@ -24,8 +21,8 @@ struct Xyz {
 
 Bfr::SurfaceFactory::Options makeSurfaceOptions() {
     return Bfr::SurfaceFactory::Options()
-        .SetApproxLevelSmooth(approximationLevel)
-        .SetApproxLevelSharp(approximationLevel);
+        .SetApproxLevelSmooth(SubdivSurfEvaluator::approximationLevel)
+        .SetApproxLevelSharp(SubdivSurfEvaluator::approximationLevel);
 }
 
 } // namespace

@@ -37,6 +37,9 @@ struct SubDivSurfEvalResult {
 /// operation only reads and is safe from any number of threads.
 class SubdivSurfEvaluator {
 public:
+    /// How often a patch is halved towards an irregular vertex before the rest is approximated.
+    static constexpr int approximationLevel = 10;
+
     /// The refiner must outlive the evaluator; the positions (x, y, z per vertex) are copied.
     SubdivSurfEvaluator(const Far::TopologyRefiner& refiner,
                         const std::vector<double>& controlPointPositions);

@@ -118,8 +118,7 @@ void exitWithUnreadableMesh(const std::string& path, const std::string& reason) 
 
 double diameterOf(const std::vector<Point_3>& points) {
     const CGAL::Bbox_3 box = CGAL::bbox_3(points.begin(), points.end());
-    return distanceBetween({box.xmax(), box.ymax(), box.zmax()},
-                           {box.xmin(), box.ymin(), box.zmin()});
+    return distanceBetween(maxCorner(box), minCorner(box));
 }
 
 double pointToleranceFor(double diameter, int toleranceExponent) {

@@ -12,7 +12,8 @@ struct Fixed {
 };
 
 /// Collects text with the bytes that a stream in its default format would give, many times faster.
-class TextBuffer {
+/// Aligned so that the buffers of different threads share no cache line.
+class alignas(64) TextBuffer {
 public:
     TextBuffer& operator<<(std::string_view text) {
         if (!text.empty()) {

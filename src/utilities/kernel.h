@@ -42,6 +42,19 @@ inline double distanceBetween(const Point_3& a, const Point_3& b) {
     return length(a - b);
 }
 
+/// Perpendicular to the triangle and twice as long as its area; zero if it has none.
+inline Vector_3 areaNormal(const Point_3& a, const Point_3& b, const Point_3& c) {
+    return CGAL::cross_product(b - a, c - a);
+}
+
+inline Point_3 minCorner(const CGAL::Bbox_3& box) {
+    return {box.xmin(), box.ymin(), box.zmin()};
+}
+
+inline Point_3 maxCorner(const CGAL::Bbox_3& box) {
+    return {box.xmax(), box.ymax(), box.zmax()};
+}
+
 /// Entry i of a flat list of x, y, z triples.
 template <typename PointOrVector>
 PointOrVector tripleAt(const std::vector<double>& xyz, std::size_t i) {

@@ -1,13 +1,18 @@
 #include "utilities/outputFile.h"
 
+#include <tbb/parallel_pipeline.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::size_t batchBytes = 1 << 18;
+constexpr std::size_t batchesInFlight = 32;
 
 enum class Outcome { complete, notOpened, incomplete };
 
@@ -85,10 +90,39 @@ void reportIncompleteFile(std::ostream& stream, const std::string& path) {
 
 void writeItems(std::ostream& out, std::size_t count,
                 const std::function<void(TextBuffer&, std::size_t)>& formatItem) {
-    TextBuffer text;
-    for (std::size_t item = 0; item < count && out; ++item) {
-        text.clear();
-        formatItem(text, item);
-        out << text.view();
+    // Batches are formatted on all cores while those before them are written. The first item tells
+    // how many make a batch.
+    TextBuffer first;
+    if (count > 0) {
+        formatItem(first, 0);
     }
+    const std::size_t batchItems = 1 + batchBytes / (1 + first.view().size());
+
+    std::vector<TextBuffer> buffers(batchesInFlight);
+    std::atomic<bool> failed = false;
+    std::size_t batchCount = 0;
+    const auto nextBatch = [&](tbb::flow_control& control) {
+        if (batchCount * batchItems >= count || failed) {
+            control.stop();
+        }
+        return batchCount++;
+    };
+    const auto format = [&](std::size_t batch) {
+        // Batches leave in order, so the one that had this buffer before is done.
+        TextBuffer& text = buffers[batch % batchesInFlight];
+        text.clear();
+        const std::size_t end = std::min(count, (batch + 1) * batchItems);
+        for (std::size_t item = batch * batchItems; item < end; ++item) {
+            formatItem(text, item);
+        }
+        return text.view();
+    };
+    const auto write = [&](std::string_view text) { failed = !(out << text); };
+
+    using tbb::filter_mode;
+    tbb::parallel_pipeline(
+        batchesInFlight,
+        tbb::make_filter<void, std::size_t>(filter_mode::serial_in_order, nextBatch) &
+            tbb::make_filter<std::size_t, std::string_view>(filter_mode::parallel, format) &
+            tbb::make_filter<std::string_view, void>(filter_mode::serial_in_order, write));
 }

@@ -33,6 +33,7 @@ std::string cannotOpenForWriting(const std::string& path);
 /// Reports a file that was opened but could not be written to its end.
 void reportIncompleteFile(std::ostream& stream, const std::string& path);
 
-/// Writes the texts of the items 0 to `count` - 1, in order.
+/// Writes the texts of the items 0 to `count` - 1, in order. `formatItem` is called from several
+/// threads, and may be called twice for an item.
 void writeItems(std::ostream& out, std::size_t count,
                 const std::function<void(TextBuffer&, std::size_t)>& formatItem);
