@@ -14,6 +14,9 @@ public:
 
     double distanceTo(const Point_3& point) const;
 
+    /// Whether `distanceTo(point)` exceeds the distance, for much less work.
+    bool isFartherThan(const Point_3& point, double distance) const;
+
 private:
     struct Tree;
     std::unique_ptr<Tree> tree;

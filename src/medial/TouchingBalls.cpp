@@ -17,30 +17,22 @@ struct ShrinkingTraversal {
 
     std::pair<bool, Priority> do_intersect_with_priority(const TouchingBalls& /*balls*/,
                                                          const Node& node) const {
-        const double sqDist = squaredDistanceTo(node.bbox());
+        const double sqDist = squaredDistanceToBox(center, node.bbox());
         return {reaches(sqDist), -sqDist};
     }
 
     bool do_intersect(const TouchingBalls& /*balls*/, const Node& node) const {
-        return reaches(squaredDistanceTo(node.bbox()));
+        return reaches(squaredDistanceToBox(center, node.bbox()));
     }
 
     void intersection(const TouchingBalls& balls, const BoxWithIdPrimitive& primitive) {
-        if (reaches(squaredDistanceTo(primitive.datum()))) {
+        if (reaches(squaredDistanceToBox(center, primitive.datum()))) {
             radius = shrink(primitive.id()->patchId, radius);
             center = balls.centerAt(radius);
         }
     }
 
     bool reaches(double sqDist) const { return sqDist <= square(radius + margin); }
-
-    double squaredDistanceTo(const CGAL::Bbox_3& box) const {
-        double sum = 0;
-        for (int axis = 0; axis < 3; ++axis) {
-            sum += square(center[axis] - std::clamp(center[axis], box.min(axis), box.max(axis)));
-        }
-        return sum;
-    }
 };
 
 } // namespace

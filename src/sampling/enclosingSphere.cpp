@@ -26,7 +26,9 @@ OneCenter discreteOneCenter(const std::vector<Point_3>& points) {
     OneCenter best;
     for (std::size_t i = 0; i < points.size(); ++i) {
         OneCenter candidate{i, 0, -1};
-        for (std::size_t j = 0; j < points.size(); ++j) {
+        // A candidate's radius only grows, so it is out as soon as it reaches the best one's.
+        for (std::size_t j = 0; j < points.size() && candidate.squaredRadius < best.squaredRadius;
+             ++j) {
             const double sqDist = CGAL::squared_distance(points[j], points[i]);
             if (sqDist > candidate.squaredRadius) {
                 candidate = {i, j, sqDist};

@@ -41,8 +41,10 @@ bool isFineEnough(const LoopEpsSampling& sampling, int patch, const ParameterTri
     if (2 * radius < sampling.minTriangleHeight) {
         return true;
     }
-    return localFeatureSizeAt(surfaceAt(centerUV), sampling.innerMedialTree,
-                              sampling.outerMedialTree) > (3.0 / epsilon) * radius;
+    const Point_3 center = surfaceAt(centerUV);
+    const double neededFeatureSize = (3.0 / epsilon) * radius;
+    return sampling.innerMedialTree.isFartherThan(center, neededFeatureSize) &&
+           sampling.outerMedialTree.isFartherThan(center, neededFeatureSize);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "sampling/LoopEpsSampling.h"
 #include "subdivision/ParameterTriangle.h"
 #include "utilities/helper.h"
+#include "utilities/parallel.h"
 
 #include <iostream>
 
@@ -142,15 +143,23 @@ Faces triangulatePatch(const FlatPatch& flat) {
 
 std::tuple<Faces, std::vector<Point_3>, std::vector<int>> LoopEpsSampling::triangulate() {
     const std::vector<Facet> facets = facetsOf(controlMesh);
-    Faces faces;
+    const std::size_t firstCorner = globalSamples.size();
     for (int patch = 0; patch < std::ssize(facets); ++patch) {
-        const int firstCorner = static_cast<int>(globalSamples.size());
         for (const glm::dvec2& corner : unitTriangle.corners()) {
             globalSamples.push_back(evaluator->evaluateAsPoint(patch, corner));
             globalSampleLevels.push_back(0);
         }
-        Faces patchFaces = triangulatePatch(layOutPatch(*this, facets[patch], firstCorner));
-        std::move(patchFaces.begin(), patchFaces.end(), std::back_inserter(faces));
+    }
+
+    std::vector<Faces> patchFaces(facets.size());
+    parallelFor(facets.size(), [&](std::size_t patch) {
+        patchFaces[patch] = triangulatePatch(
+            layOutPatch(*this, facets[patch], static_cast<int>(firstCorner + 3 * patch)));
+    });
+
+    Faces faces;
+    for (Faces& more : patchFaces) {
+        std::move(more.begin(), more.end(), std::back_inserter(faces));
     }
     return {std::move(faces), globalSamples, globalSampleLevels};
 }

@@ -2,6 +2,7 @@
 
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -53,6 +54,15 @@ inline Point_3 minCorner(const CGAL::Bbox_3& box) {
 
 inline Point_3 maxCorner(const CGAL::Bbox_3& box) {
     return {box.xmax(), box.ymax(), box.zmax()};
+}
+
+/// 0 inside the box.
+inline double squaredDistanceToBox(const Point_3& p, const CGAL::Bbox_3& box) {
+    double sum = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        sum += square(p[axis] - std::clamp(p[axis], box.min(axis), box.max(axis)));
+    }
+    return sum;
 }
 
 /// Entry i of a flat list of x, y, z triples.
