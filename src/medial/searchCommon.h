@@ -44,12 +44,6 @@ inline void moveSolution(ClosestPointSolution& solution, const SubdivSurfEvaluat
     solution.closerThanRadius = solution.sqDist < squaredInnerRadius;
 }
 
-/// Where on the segment from a to b (0 to 1) the point nearest to p lies; 1 if a equals b.
-inline double nearestOnSegment(const Point_3& p, const Point_3& a, const Point_3& b) {
-    const double t = dot(p - a, b - a) / (b - a).squared_length();
-    return t < 1 ? std::max(0.0, t) : 1;
-}
-
 /// The argument and the value of a local minimum in the interval, by Brent's method.
 template <typename Objective>
 std::pair<double, double> minimize(const Objective& objective, double from, double to) {

@@ -48,6 +48,12 @@ inline Vector_3 areaNormal(const Point_3& a, const Point_3& b, const Point_3& c)
     return CGAL::cross_product(b - a, c - a);
 }
 
+/// Where on the segment from a to b (0 to 1) the point nearest to p lies; 1 if a equals b.
+inline double nearestOnSegment(const Point_3& p, const Point_3& a, const Point_3& b) {
+    const double t = dot(p - a, b - a) / (b - a).squared_length();
+    return t < 1 ? std::max(0.0, t) : 1;
+}
+
 inline Point_3 minCorner(const CGAL::Bbox_3& box) {
     return {box.xmin(), box.ymin(), box.zmin()};
 }
