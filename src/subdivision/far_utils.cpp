@@ -25,6 +25,10 @@ bool hasFiniteCoordinates(const Shape& shape) {
 }
 
 bool hasUsableFaces(const Shape& shape) {
+    if (shape.faceCount() == 0) {
+        std::puts("\nthe mesh has no faces");
+        return false;
+    }
     auto corner = shape.faceVIndices.begin();
     for (int face = 0; face < shape.faceCount(); ++face) {
         if (shape.faceSizes[face] < 3) {

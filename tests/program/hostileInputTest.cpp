@@ -68,8 +68,8 @@ TEST_F(AfterAGoodRun, BadControlMeshesAreRefusedInEveryMode) {
     const std::string noTopology = "Could not create topology";
     const std::string unreadable = "Cannot read control mesh obj file inputMeshes/m.obj\n  ";
     const std::vector<Case> cases = {
-        {"", noTopology, "no faces"},
-        {vertices, noTopology, "no faces"},
+        {"", "no faces"},
+        {vertices, "no faces"},
         {std::string("\x7F"
                      "ELF\0\1\xFF\n",
                      8),
