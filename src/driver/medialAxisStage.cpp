@@ -34,8 +34,8 @@ MedialAxis loadMedialAxis(const RunParameters& run) {
     MedialAxis axis;
     axis.diameter = readControlMeshDiameter(runNames::controlMesh(run.inputFile));
     std::cout << "\nLoading medial axis from file.";
-    axis.innerMedialTriangles = loadMedialTriangles(storedAxis(run, "inner"));
-    axis.outerMedialTriangles = loadMedialTriangles(storedAxis(run, "outer"));
+    std::tie(axis.innerMedialTriangles, axis.outerMedialTriangles) =
+        loadMedialTriangles(storedAxis(run, "inner"), storedAxis(run, "outer"));
     return axis;
 }
 

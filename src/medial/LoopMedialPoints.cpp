@@ -77,14 +77,20 @@ void LoopMedialPoints::loadSurface(const std::string& inputPath) {
 
 void LoopMedialPoints::tesselateBothLevels(const std::string& inputFile) {
     std::cout << "\nCreating tesselated patches as obj files";
-    sphereShrinkingPatches = tesselateLevel(topology, inputFile, sphereShrinkingLevel);
-    newtonStartPatches = tesselateLevel(topology, inputFile, newtonStartLevel);
+    std::string savedFiles;
+    const auto tesselate = [&](int level) {
+        bool written = false;
+        std::vector<TesselatedPatch> patches = tesselateLevel(topology, inputFile, level, &written);
+        if (written) {
+            savedFiles += "\n  " + runNames::tesselation(runNames::baseName(inputFile), level);
+        }
+        return patches;
+    };
+    sphereShrinkingPatches = tesselate(sphereShrinkingLevel);
+    newtonStartPatches = tesselate(newtonStartLevel);
 
-    if (saveSurfaceTesselations) {
-        const std::string baseName = runNames::baseName(inputFile);
-        std::cout << "\nSaved tesselations of subdivision surface as \n  "
-                  << runNames::tesselation(baseName, sphereShrinkingLevel) << "\n  "
-                  << runNames::tesselation(baseName, newtonStartLevel);
+    if (saveSurfaceTesselations && !savedFiles.empty()) {
+        std::cout << "\nSaved tesselations of subdivision surface as " << savedFiles;
     }
 }
 

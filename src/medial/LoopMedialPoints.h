@@ -88,12 +88,13 @@ public:
     /// Tesselates every face that has a limit surface and writes the file `args.outputPath`, and
     /// one file per patch into `patchFolder` unless that text says they are present.
     /// Answers the patches, all their positions as one x, y, z list, and a list of vertex normals
-    /// per face, which is empty without `computeNormals`.
+    /// per face, which is empty without `computeNormals`. `written`, if given, learns whether the
+    /// first file is complete.
     static std::tuple<std::vector<TesselatedPatch>, std::vector<double>,
                       std::vector<std::vector<Vector_3>>>
     tesselateToObj(const Far::TopologyRefiner& topology,
                    const std::vector<double>& controlPointPositions, const OpenSubdivArgs& args,
-                   const std::string& patchFolder, bool computeNormals);
+                   const std::string& patchFolder, bool computeNormals, bool* written = nullptr);
 
     /// Fills `patchHulls`, which it answers, and `patchBoxes`.
     const std::vector<Polyhedron_3>&

@@ -47,7 +47,7 @@ bool generateSpheresOFF(const std::vector<SphereData>& spheres, const std::strin
     std::vector<std::vector<int>> faces;
     generateUnitSphereMesh(n, vertices, faces);
 
-    return writeFile(path, {"", cannotOpenForWriting(path)}, [&](std::ostream& out) {
+    return writeFile(path, {"", ""}, [&](std::ostream& out) {
         out << "OFF\n"
             << spheres.size() * vertices.size() << ' ' << spheres.size() * faces.size() << " 0\n";
         writeItems(out, spheres.size(), [&](TextBuffer& text, std::size_t k) {

@@ -47,6 +47,28 @@ std::vector<IndexTriple> faceIndicesOf(const Surface_mesh& mesh) {
     return faceIndices;
 }
 
+/// The faces stand at the end of a file. They use every vertex, and the two sides of one
+/// tesselation have equally many.
+void requireAllFaces(const std::string& path, const Polyhedron_3& side,
+                     const Polyhedron_3& otherSide) {
+    const bool hasBareVertex =
+        std::any_of(side.vertices_begin(), side.vertices_end(),
+                    [](const auto& vertex) { return vertex.halfedge() == nullptr; });
+    const bool fallsShort = side.size_of_vertices() == otherSide.size_of_vertices() &&
+                            side.size_of_facets() < otherSide.size_of_facets();
+    if (hasBareVertex || fallsShort) {
+        exitWithUnreadableMesh(path, "faces are missing, as if it were cut short");
+    }
+}
+
+std::vector<Triangle_3> trianglesOf(const Polyhedron_3& mesh) {
+    std::vector<Triangle_3> triangles;
+    triangles.reserve(mesh.size_of_facets());
+    std::transform(mesh.facets_begin(), mesh.facets_end(), std::back_inserter(triangles),
+                   triangleOf);
+    return triangles;
+}
+
 } // namespace
 
 std::vector<Triangle_3> triangulateMedialPointsFromTesselation(const std::vector<MedialBall>& balls,
@@ -88,21 +110,15 @@ Surface_mesh myfunc(const std::vector<MedialBall>& balls, const Surface_mesh& me
     return medialMesh;
 }
 
-std::vector<Triangle_3> loadMedialTriangles(const std::string& path) {
-    Polyhedron_3 mesh;
-    readMeshOrExit(path, mesh);
-
-    // Every vertex of a medial axis has faces, and they stand at the end of its file.
-    if (std::any_of(mesh.vertices_begin(), mesh.vertices_end(),
-                    [](const auto& vertex) { return vertex.halfedge() == nullptr; })) {
-        exitWithUnreadableMesh(path, "it has vertices without faces, as if it were cut short");
-    }
-
-    std::vector<Triangle_3> triangles;
-    triangles.reserve(mesh.size_of_facets());
-    std::transform(mesh.facets_begin(), mesh.facets_end(), std::back_inserter(triangles),
-                   triangleOf);
-    return triangles;
+std::pair<std::vector<Triangle_3>, std::vector<Triangle_3>>
+loadMedialTriangles(const std::string& innerPath, const std::string& outerPath) {
+    Polyhedron_3 inner;
+    Polyhedron_3 outer;
+    readMeshOrExit(innerPath, inner);
+    readMeshOrExit(outerPath, outer);
+    requireAllFaces(innerPath, inner, outer);
+    requireAllFaces(outerPath, outer, inner);
+    return {trianglesOf(inner), trianglesOf(outer)};
 }
 
 void replaceNonFiniteValues(std::vector<MedialBall>& balls) {

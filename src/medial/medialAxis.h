@@ -21,8 +21,10 @@ std::vector<Triangle_3> triangulateMedialPointsFromTesselation(const std::vector
 Surface_mesh myfunc(const std::vector<MedialBall>& balls, const Surface_mesh& mesh,
                     const std::string& name);
 
-/// Reads the triangles that an earlier run stored. Ends the run if the file is damaged.
-std::vector<Triangle_3> loadMedialTriangles(const std::string& path);
+/// Reads the inner and the outer triangles that an earlier run stored. Ends the run if a file is
+/// damaged.
+std::pair<std::vector<Triangle_3>, std::vector<Triangle_3>>
+loadMedialTriangles(const std::string& innerPath, const std::string& outerPath);
 
 /// Replaces every coordinate and radius that is NaN or infinite by a huge finite value.
 void replaceNonFiniteValues(std::vector<MedialBall>& balls);

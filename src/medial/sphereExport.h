@@ -23,6 +23,6 @@ using Vec3 = Vector_3;
 void generateUnitSphereMesh(int n, std::vector<Vec3>& vertices,
                             std::vector<std::vector<int>>& faces);
 
-/// Writes a scaled copy of that mesh for each sphere, as one OFF file. Prints nothing unless it
-/// fails, and answers whether the file is complete.
+/// Writes a scaled copy of that mesh for each sphere, as one OFF file. Answers whether the file is
+/// complete, and prints nothing unless it fails part-way.
 bool generateSpheresOFF(const std::vector<SphereData>& spheres, const std::string& path, int n);

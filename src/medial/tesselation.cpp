@@ -97,7 +97,7 @@ std::tuple<std::vector<TesselatedPatch>, std::vector<double>, std::vector<std::v
 LoopMedialPoints::tesselateToObj(const Far::TopologyRefiner& topology,
                                  const std::vector<double>& controlPointPositions,
                                  const OpenSubdivArgs& args, const std::string& patchFolder,
-                                 bool computeNormals) {
+                                 bool computeNormals, bool* written) {
     requireRateThatFits(topology, args.tessRate);
     const SubdivSurfEvaluator surfaces(topology, controlPointPositions);
     const bool writePatchFiles =
@@ -128,11 +128,15 @@ LoopMedialPoints::tesselateToObj(const Far::TopologyRefiner& topology,
             writePatch(patchWriter, face, patch, patch.localFacets, facetSizeOf(args));
         }
     }
+    if (written) {
+        *written = levelWriter.close();
+    }
     return {std::move(patches), std::move(tesselationPositions), std::move(patchNormals)};
 }
 
 std::vector<TesselatedPatch> tesselateLevel(const LoopTopology& topology,
-                                            const std::string& inputFile, int level) {
+                                            const std::string& inputFile, int level,
+                                            bool* written) {
     const std::string baseName = runNames::baseName(inputFile);
     const std::string patchFolder = FileManagement::checkIfTesselatedPatchesExist(baseName, level);
     if (patchFolder.starts_with(FileManagement::errorPrefix)) {
@@ -147,5 +151,5 @@ std::vector<TesselatedPatch> tesselateLevel(const LoopTopology& topology,
                               .outputPath = runNames::tesselation(baseName, level),
                               .tessRate = level};
     return std::get<0>(LoopMedialPoints::tesselateToObj(
-        *topology.refiner, topology.controlPointPositions, args, patchFolder, false));
+        *topology.refiner, topology.controlPointPositions, args, patchFolder, false, written));
 }

@@ -21,13 +21,20 @@ ObjWriter::ObjWriter(const std::string& filename) : path(filename) {
 }
 
 ObjWriter::~ObjWriter() {
+    close();
+}
+
+bool ObjWriter::close() {
     if (outFile == stdout) {
-        return;
+        return false;
     }
     const bool writingFailed = std::ferror(outFile) != 0;
-    if (std::fclose(outFile) != 0 || writingFailed) {
+    const bool complete = std::fclose(outFile) == 0 && !writingFailed;
+    outFile = stdout;
+    if (!complete) {
         reportIncompleteFile(std::cerr, path);
     }
+    return complete;
 }
 
 void ObjWriter::WriteVertexPositions(const std::vector<double>& positions, int dim) {

@@ -18,6 +18,9 @@ public:
     ObjWriter(const ObjWriter&) = delete;
     ObjWriter& operator=(const ObjWriter&) = delete;
 
+    /// Ends the writing, and answers whether the named file is complete. The destructor calls it.
+    bool close();
+
     /// `dim` values per point, at least two; a missing z is 0 and further values are skipped.
     void WriteVertexPositions(const std::vector<double>& positions, int dim);
 

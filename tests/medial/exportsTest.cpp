@@ -69,11 +69,11 @@ TEST(MedialAxis, MovesTheTesselationToTheCentresAndLoadsBack) {
     const std::string vertexLines = "v 1 0 5\nv 2 0 5\nv 3 1 5\nv 4 0 5\n";
     EXPECT_EQ(readText(stem + "_medialAxis.obj"), vertexLines + "f 2 3 1\nf 1 3 4\n");
     EXPECT_EQ(triangles.at(0)[0], balls[1].first);
-    EXPECT_EQ(loadMedialTriangles(stem + "_medialAxis.obj"), triangles);
 
     EXPECT_EQ(myfunc(balls, mesh, "run_inner").number_of_faces(), 2);
     EXPECT_THAT(readText(stem + "_medialMesh.obj"), HasSubstr(vertexLines));
-    EXPECT_EQ(loadMedialTriangles(stem + "_medialMesh.obj"), triangles);
+    EXPECT_EQ(loadMedialTriangles(stem + "_medialAxis.obj", stem + "_medialMesh.obj"),
+              std::pair(triangles, triangles));
 
     writeText("quad.obj", vertexLines + "f 1 2 3 4\n");
     Surface_mesh quad;

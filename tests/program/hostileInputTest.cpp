@@ -142,6 +142,7 @@ TEST_F(AfterAGoodRun, DamagedAxisFilesAreRefused) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"", "no faces"},
         {good.substr(0, good.find('f') + 16), "cut short"},
+        {good.substr(0, good.rfind('f')), "cut short"},
         {good.substr(0, good.size() - 3), "lacks or repeats a corner"},
         {good + "f 0 1 2\n", "does not exist"},
         {good + "f 1 2 11\n", "does not exist"},
@@ -209,7 +210,8 @@ TEST(UnwritableOutput, FailsTheRunOnlyForResults) {
         const ProgramRun run = runProgram(arguments);
         isResult ? expectFailure(run, path) : expectSuccess(run);
         EXPECT_THAT(run.out + run.err, HasSubstr(path));
-        for (const char* claim : {"written to ", "written to: ", "mesh as ", "Debug File "}) {
+        for (const char* claim :
+             {"written to ", "written to: ", "mesh as ", "Debug File ", ".obj\n  "}) {
             EXPECT_THAT(run.out, Not(HasSubstr(claim + path)));
         }
     }
