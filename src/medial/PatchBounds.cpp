@@ -6,8 +6,25 @@
 
 namespace {
 
-constexpr int treeDepth = 3;
-constexpr std::size_t cellCount = ((4 << 2 * treeDepth) - 1) / 3;
+constexpr int shallowestTree = 3;
+constexpr int deepestTree = 5;
+
+/// Over all patches; that is 64 MB.
+constexpr std::size_t cellBudget = 1 << 20;
+
+std::size_t cellCountAt(int depth) {
+    return ((std::size_t{4} << 2 * depth) - 1) / 3;
+}
+
+/// Every level makes the discs four times thinner. The large patches of a coarse mesh need that
+/// most, and there it is affordable.
+int treeDepthFor(int patchCount) {
+    int depth = deepestTree;
+    while (depth > shallowestTree && patchCount * cellCountAt(depth) > cellBudget) {
+        --depth;
+    }
+    return depth;
+}
 
 constexpr int degree = 4;
 constexpr int netSize = (degree + 1) * (degree + 2) / 2;
@@ -46,12 +63,13 @@ struct Builder {
     const SubdivSurfEvaluator& evaluator;
     int patch;
     double margin;
+    int treeDepth;
     std::vector<BoundingDisc>& discs;
     std::vector<Point_3> points{};
 
     void encloseCell(const ParameterTriangle& piece, std::size_t cell) {
         const std::size_t first = points.size();
-        if (4 * cell + 1 < cellCount) {
+        if (4 * cell + 1 < discs.size()) {
             std::size_t child = 4 * cell;
             for (const ParameterTriangle& part : piece.split()) {
                 encloseCell(part, ++child);
@@ -107,9 +125,10 @@ struct Builder {
 
 } // namespace
 
-PatchBounds::PatchBounds(const SubdivSurfEvaluator& evaluator, int patch, double margin)
-    : discs(cellCount) {
-    Builder{evaluator, patch, margin, discs}.encloseCell(unitTriangle, 0);
+PatchBounds::PatchBounds(const SubdivSurfEvaluator& evaluator, int patch, double margin) {
+    const int treeDepth = treeDepthFor(evaluator.patchCount());
+    discs.resize(cellCountAt(treeDepth));
+    Builder{evaluator, patch, margin, treeDepth, discs}.encloseCell(unitTriangle, 0);
 }
 
 bool PatchBounds::mayComeWithin(const Point_3& p, double squaredDistance, std::size_t cell) const {
@@ -117,7 +136,7 @@ bool PatchBounds::mayComeWithin(const Point_3& p, double squaredDistance, std::s
         return false;
     }
     const std::size_t firstChild = 4 * cell + 1;
-    if (firstChild >= cellCount) {
+    if (firstChild >= discs.size()) {
         return true;
     }
     for (std::size_t child = firstChild; child < firstChild + 4; ++child) {
