@@ -2,8 +2,7 @@
 
 namespace {
 
-/// Steers the tree's traversal. Boxes nearer to the centre come first, as they shrink the ball
-/// most.
+/// Steers the tree's traversal. Boxes near the centre shrink the ball most, so they come first.
 struct ShrinkingTraversal {
     using Priority = double;
     using Node = CGAL::AABB_node<PatchBoxTree::AABB_traits>;

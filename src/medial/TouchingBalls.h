@@ -11,8 +11,7 @@ struct TouchingBalls {
 
     Point_3 centerAt(double radius) const { return footPoint - radius * normal; }
 
-    /// The radius from which on p lies at least `depth` deep in the ball; infinite if it never
-    /// does.
+    /// The least radius at which p lies `depth` deep in the ball; infinite if it never does.
     double radiusReaching(const Point_3& p, double depth = 0) const {
         const Vector_3 offset = p - footPoint;
         const double height = dot(offset, -normal) - depth;
