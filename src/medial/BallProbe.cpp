@@ -119,7 +119,7 @@ BallProbe::Contact BallProbe::findContact(double radius) const {
 }
 
 BallProbe::Ball BallProbe::ballOf(double radius) const {
-    return {balls.centerAt(radius), radius, std::abs(radius - surface.collisionTolerance)};
+    return {balls.centerAt(radius), radius, surface.innerRadius(radius)};
 }
 
 std::vector<int> BallProbe::ownAndBoxedPatches(const Ball& ball) const {

@@ -130,8 +130,9 @@ public:
     static bool intersectLineSegments(glm::dvec2 p1, glm::dvec2 p2, glm::dvec2 q1, glm::dvec2 q2,
                                       glm::dvec2& out);
 
-    /// Points with a squared distance from the centre below this lie inside a ball of the radius.
-    double squaredInnerRadius(double radius) const { return square(radius - collisionTolerance); }
+    /// Points nearer to the centre than this lie inside a ball of the radius.
+    double innerRadius(double radius) const { return std::abs(radius - collisionTolerance); }
+    double squaredInnerRadius(double radius) const { return square(innerRadius(radius)); }
 
     const PatchShortcuts& shortcutsOf(int patch) const { return shortcuts[patch]; }
 

@@ -21,21 +21,18 @@ constexpr double thinnestTriangle = 1e-8;
 // (CGAL 5.5) picks a wrong edge or trusts a plane made of rounding errors, and answers too much.
 double squaredDistanceToTriangle(const Point_3& p, const Triangle_3& triangle) {
     const Vector_3 normal = areaNormal(triangle[0], triangle[1], triangle[2]);
-    double toEdges = std::numeric_limits<double>::infinity();
     double longestSquared = 0;
     bool overInterior = true;
     for (int i = 0; i < 3; ++i) {
         const Point_3& from = triangle[i];
         const Point_3& to = triangle[i + 1];
-        const Point_3 foot = from + nearestOnSegment(p, from, to) * (to - from);
-        toEdges = std::min(toEdges, (p - foot).squared_length());
         longestSquared = std::max(longestSquared, (to - from).squared_length());
         overInterior = overInterior && dot(areaNormal(from, to, p), normal) > 0;
     }
     if (overInterior && length(normal) > thinnestTriangle * longestSquared) {
         return square(dot(normalized(normal), p - triangle[0]));
     }
-    return toEdges;
+    return (p - nearestOnEdges(p, triangle[0], triangle[1], triangle[2])).squared_length();
 }
 
 /// Steers the tree's traversal towards the nearest triangle, passing over boxes beyond `sqDist`.

@@ -9,7 +9,8 @@
 /// search can pass over patches that cannot reach into the ball.
 ///
 /// The bound is safe because the patch consists of quartic triangles, and each of those lies in the
-/// convex hull of its Bezier points. That holds for Loop surfaces without creases.
+/// convex hull of its Bezier points. That holds for Loop surfaces without creases. Only the last
+/// speck at an irregular vertex is no quartic; its bound is a generous estimate.
 class PatchBounds {
 public:
     PatchBounds() = default;

@@ -25,17 +25,6 @@ Point_3 projectOntoPlane(const Point_3& p, const Kernel::Plane_3& plane) {
     return p - normal * ((dot(normal, p - CGAL::ORIGIN) + plane.d()) / normal.squared_length());
 }
 
-/// Ties go to the edge ab, then to bc.
-Point_3 nearestOnEdges(const Point_3& p, const Point_3& a, const Point_3& b, const Point_3& c) {
-    const auto onEdge = [&p](const Point_3& from, const Point_3& to) {
-        return from + nearestOnSegment(p, from, to) * (to - from);
-    };
-    return std::min({onEdge(a, b), onEdge(b, c), onEdge(c, a)},
-                    [&p](const Point_3& x, const Point_3& y) {
-                        return (x - p).squared_length() < (y - p).squared_length();
-                    });
-}
-
 double cross(const glm::dvec2& a, const glm::dvec2& b) {
     return a.x * b.y - a.y * b.x;
 }

@@ -1,14 +1,11 @@
 #include "medial/searchSteps.h"
 
+#include "subdivision/ParameterTriangle.h"
 #include "utilities/SymmetricMatrix2.h"
 
 #include <glm/geometric.hpp>
 
 namespace {
-
-constexpr glm::dvec2 origin(0, 0);
-constexpr glm::dvec2 uCorner(1, 0);
-constexpr glm::dvec2 vCorner(0, 1);
 
 /// The length of the step against the gradient that is left when no matrix can be inverted.
 constexpr double lastResortStep = 1e-12;
@@ -45,6 +42,7 @@ glm::dvec2 pulledInside(glm::dvec2 uv) {
 
 glm::dvec2 firstCrossing(const glm::dvec2& from, const glm::dvec2& to) {
     constexpr auto intersect = LoopMedialPoints::intersectLineSegments;
+    const auto& [origin, uCorner, vCorner] = unitTriangle;
     glm::dvec2 crossing(-1, -1);
     const bool crosses = intersect(from, to, origin, uCorner, crossing) ||
                          intersect(from, to, origin, vCorner, crossing) ||
@@ -72,7 +70,7 @@ NewtonStep newtonStep(const ClosestPointSolution& at) {
 }
 
 glm::dvec2 cutAtBorder(const glm::dvec2& inside, const glm::dvec2& outside) {
-    for (const glm::dvec2& corner : {origin, vCorner, uCorner}) {
+    for (const glm::dvec2& corner : {unitTriangle.a, unitTriangle.c, unitTriangle.b}) {
         if (glm::distance(outside, corner) < parameterTolerance) {
             return corner;
         }

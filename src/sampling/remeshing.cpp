@@ -1,7 +1,6 @@
 // Triangulates the samples of each patch in a flat layout of that patch.
 
 #include "sampling/LoopEpsSampling.h"
-#include "subdivision/ParameterTriangle.h"
 #include "utilities/helper.h"
 #include "utilities/parallel.h"
 
@@ -144,11 +143,10 @@ Faces triangulatePatch(const FlatPatch& flat) {
 std::tuple<Faces, std::vector<Point_3>, std::vector<int>> LoopEpsSampling::triangulate() {
     const std::vector<Facet> facets = facetsOf(controlMesh);
     const std::size_t firstCorner = globalSamples.size();
-    for (int patch = 0; patch < std::ssize(facets); ++patch) {
-        for (const glm::dvec2& corner : unitTriangle.corners()) {
-            globalSamples.push_back(evaluator->evaluateAsPoint(patch, corner));
-            globalSampleLevels.push_back(0);
-        }
+    for (const std::vector<Point_3>& samples : patchSamples) {
+        // A patch's first three samples are its corners.
+        globalSamples.insert(globalSamples.end(), samples.begin(), samples.begin() + 3);
+        globalSampleLevels.insert(globalSampleLevels.end(), 3, 0);
     }
 
     std::vector<Faces> patchFaces(facets.size());

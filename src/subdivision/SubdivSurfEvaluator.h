@@ -32,9 +32,9 @@ struct SubDivSurfEvalResult {
     std::vector<double> limitPositions, du, dv, duu, duv, dvv;
 };
 
-/// Evaluates the limit surface. Patch k is base face k, and the parameters (0, 0), (1, 0) and (0,
-/// 1) are its corners 0, 1 and 2. All patches are prepared by the constructor, so every other
-/// operation only reads and is safe from any number of threads.
+/// Evaluates the limit surface. Patch k is base face k, whose corners 0, 1 and 2 have the
+/// parameters (0, 0), (1, 0) and (0, 1). All patches are prepared by the constructor, so every
+/// other operation only reads and is safe from any number of threads.
 class SubdivSurfEvaluator {
 public:
     /// How often a patch is halved towards an irregular vertex before the rest is approximated.

@@ -54,6 +54,18 @@ inline double nearestOnSegment(const Point_3& p, const Point_3& a, const Point_3
     return t < 1 ? std::max(0.0, t) : 1;
 }
 
+/// The point of the triangle's outline nearest to p. Ties go to the edge ab, then to bc.
+inline Point_3 nearestOnEdges(const Point_3& p, const Point_3& a, const Point_3& b,
+                              const Point_3& c) {
+    const auto onEdge = [&p](const Point_3& from, const Point_3& to) {
+        return from + nearestOnSegment(p, from, to) * (to - from);
+    };
+    return std::min({onEdge(a, b), onEdge(b, c), onEdge(c, a)},
+                    [&p](const Point_3& x, const Point_3& y) {
+                        return (x - p).squared_length() < (y - p).squared_length();
+                    });
+}
+
 inline Point_3 minCorner(const CGAL::Bbox_3& box) {
     return {box.xmin(), box.ymin(), box.zmin()};
 }
