@@ -25,6 +25,13 @@ Bfr::SurfaceFactory::Options makeSurfaceOptions() {
         .SetApproxLevelSharp(SubdivSurfEvaluator::approximationLevel);
 }
 
+/// Whether the library evaluates there in the last piece at a corner, or in a larger one that holds
+/// it. A point on the seam counts as the library counts it.
+bool liesInLastPiece(const glm::dvec2& uv) {
+    constexpr double size = 1.0 / (1 << SubdivSurfEvaluator::approximationLevel);
+    return uv.x + uv.y < size || uv.x >= 1 - size || uv.y >= 1 - size;
+}
+
 } // namespace
 
 SubdivSurfEvaluator::SubdivSurfEvaluator(const Far::TopologyRefiner& refiner,
@@ -113,7 +120,8 @@ SurfaceJet SubdivSurfEvaluator::evaluateJet(int patch, const glm::dvec2& uv) con
 // That stays right with a library that has no such fault.
 bool SubdivSurfEvaluator::PreparedPatch::secondDerivativesAreNegated(const glm::dvec2& uv,
                                                                      const SurfaceJet& jet) const {
-    if (surface.IsRegular()) {
+    // A piece at a corner stands upright, and the last one's approximate Duv would mislead us.
+    if (surface.IsRegular() || liesInLastPiece(uv)) {
         return false;
     }
 

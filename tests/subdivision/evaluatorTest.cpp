@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(, LimitSurface,
                          testing::Values(shapes::tetrahedron(), shapes::bipyramid(5),
                                          shapes::bipyramid(6), shapes::bipyramid(8),
                                          shapes::bipyramid(13), shapes::torus(), shapes::triangle(),
-                                         shapes::fans(), shapes::example("saddle")),
+                                         shapes::fans(), shapes::example("saddle"),
+                                         shapes::example("lobes160")),
                          rowName);
 
 } // namespace
@@ -84,6 +85,27 @@ TEST_P(LimitSurface, DerivativesMatchFiniteDifferences) {
                                     mismatch(jet.dvv, up.dv - down.dv)}),
                         testing::Each(testing::Lt(1e-4)))
                 << "patch " << patch << " at " << uv.x << ", " << uv.y;
+        }
+    }
+}
+
+TEST_P(LimitSurface, SecondDerivativesKeepTheirSignInTheLastPieceAtACorner) {
+    // Only along an edge are they exact there.
+    constexpr double lastPiece = 1.0 / (1 << SubdivSurfEvaluator::approximationLevel);
+    constexpr double h = 1e-8;
+    const std::vector<std::pair<glm::dvec2, glm::dvec2>> cornersAndEdges = {
+        {{0, 0}, {1, 0}}, {{0, 0}, {0, 1}}, {{1, 0}, {-1, 0}}, {{0, 1}, {0, -1}}};
+    for (int patch = 0; patch < evaluator.patchCount(); ++patch) {
+        for (const auto& [corner, edge] : cornersAndEdges) {
+            for (const double t : {0.0, 0.1 * lastPiece, 0.9 * lastPiece}) {
+                const glm::dvec2 uv = corner + t * edge;
+                const auto [first, second] =
+                    derivativesAlong(evaluator.evaluateJet(patch, uv), edge);
+                const Vector_3 ahead =
+                    derivativesAlong(evaluator.evaluateJet(patch, uv + h * edge), edge).first;
+                ASSERT_LT(length(second - (ahead - first) / h), 1e-2 * (1 + length(second)))
+                    << "patch " << patch << " at " << uv.x << ", " << uv.y;
+            }
         }
     }
 }
