@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <exception>
 
 namespace tutorial {
 
@@ -28,10 +29,12 @@ bool ObjWriter::close() {
     if (outFile == stdout) {
         return false;
     }
-    const bool writingFailed = std::ferror(outFile) != 0;
+    // An exception that destroys the writer has cut its caller short.
+    const bool writingFailed = std::ferror(outFile) != 0 || std::uncaught_exceptions() > 0;
     const bool complete = std::fclose(outFile) == 0 && !writingFailed;
     outFile = stdout;
     if (!complete) {
+        removeIfRegularFile(path);
         reportIncompleteFile(std::cerr, path);
     }
     return complete;

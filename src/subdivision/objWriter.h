@@ -18,7 +18,8 @@ public:
     ObjWriter(const ObjWriter&) = delete;
     ObjWriter& operator=(const ObjWriter&) = delete;
 
-    /// Ends the writing, and answers whether the named file is complete. The destructor calls it.
+    /// Ends the writing, and answers whether the named file is complete; if not, it is removed.
+    /// The destructor calls it.
     bool close();
 
     /// `dim` values per point, at least two; a missing z is 0 and further values are skipped.

@@ -1,5 +1,6 @@
 #include "utilities/outputFile.h"
 
+#include <sys/stat.h>
 #include <tbb/parallel_pipeline.h>
 #include <unistd.h>
 
@@ -18,15 +19,29 @@ enum class Outcome { complete, notOpened, incomplete };
 
 using ContentWriter = std::function<void(std::ostream&)>;
 
-Outcome writeDirectly(const std::string& path, const ContentWriter& writeContent,
-                      std::ios::openmode openMode = std::ios::trunc) {
-    std::ofstream out(path, openMode | std::ios::binary);
-    if (!out) {
-        return Outcome::notOpened;
+/// Calls `undo` if the file stays incomplete, whether a write has failed or an exception passes.
+Outcome writeOrUndo(const std::string& path, const ContentWriter& writeContent,
+                    std::ios::openmode openMode, const std::function<void()>& undo) {
+    try {
+        std::ofstream out(path, openMode | std::ios::binary);
+        if (!out) {
+            return Outcome::notOpened;
+        }
+        writeContent(out);
+        out.close();
+        if (out) {
+            return Outcome::complete;
+        }
+    } catch (...) {
+        undo();
+        throw;
     }
-    writeContent(out);
-    out.close();
-    return out ? Outcome::complete : Outcome::incomplete;
+    undo();
+    return Outcome::incomplete;
+}
+
+Outcome writeDirectly(const std::string& path, const ContentWriter& writeContent) {
+    return writeOrUndo(path, writeContent, std::ios::trunc, [&] { removeIfRegularFile(path); });
 }
 
 Outcome writeAndRename(const std::string& path, const ContentWriter& writeContent) {
@@ -47,11 +62,8 @@ Outcome appendOrTakeBack(const std::string& path, const ContentWriter& writeCont
     const std::uintmax_t size = fs::file_size(path, error);
     const std::uintmax_t earlierSize = error ? 0 : size;
 
-    const Outcome outcome = writeDirectly(path, writeContent, std::ios::app);
-    if (outcome == Outcome::incomplete) {
-        fs::resize_file(path, earlierSize, error);
-    }
-    return outcome;
+    return writeOrUndo(path, writeContent, std::ios::app,
+                       [&] { fs::resize_file(path, earlierSize, error); });
 }
 
 Outcome writeInMode(const std::string& path, const ContentWriter& writeContent, WriteMode mode) {
@@ -69,7 +81,13 @@ Outcome writeInMode(const std::string& path, const ContentWriter& writeContent, 
 
 bool writeFile(const std::string& path, const WriteMessages& messages,
                const ContentWriter& writeContent, WriteMode mode) {
-    const Outcome outcome = writeInMode(path, writeContent, mode);
+    Outcome outcome{};
+    try {
+        outcome = writeInMode(path, writeContent, mode);
+    } catch (...) {
+        reportIncompleteFile(messages.failureStream, path);
+        throw;
+    }
     if (outcome == Outcome::complete) {
         std::cout << messages.success;
     } else if (outcome == Outcome::notOpened) {
@@ -86,6 +104,14 @@ std::string cannotOpenForWriting(const std::string& path) {
 
 void reportIncompleteFile(std::ostream& stream, const std::string& path) {
     stream << "\nERROR: Could not write all of " << path << " (is the disk full?)\n";
+}
+
+void removeIfRegularFile(const std::string& path) {
+    // Unlike std::filesystem, these calls need no memory, which may just have run out.
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+        unlink(path.c_str());
+    }
 }
 
 void writeItems(std::ostream& out, std::size_t count,

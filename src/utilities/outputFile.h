@@ -7,6 +7,7 @@
 #include <string>
 
 enum class WriteMode {
+    /// A failure removes the file, which would fill the disk and could pass for a whole one.
     overwrite,
     /// Writes under a temporary name and renames, so that a failure leaves the earlier file intact.
     replaceWhenComplete,
@@ -22,7 +23,7 @@ struct WriteMessages {
 };
 
 /// Opens the file, lets `writeContent` fill it, closes it and reports the outcome.
-/// Answers whether the file is complete.
+/// Answers whether the file is complete. An exception counts as a failure and is passed on.
 bool writeFile(const std::string& path, const WriteMessages& messages,
                const std::function<void(std::ostream&)>& writeContent,
                WriteMode mode = WriteMode::overwrite);
@@ -32,6 +33,9 @@ std::string cannotOpenForWriting(const std::string& path);
 
 /// Reports a file that was opened but could not be written to its end.
 void reportIncompleteFile(std::ostream& stream, const std::string& path);
+
+/// Leaves devices, links and folders alone.
+void removeIfRegularFile(const std::string& path);
 
 /// Writes the texts of the items 0 to `count` - 1, in order. `formatItem` is called from several
 /// threads, and may be called twice for an item.

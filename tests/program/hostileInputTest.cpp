@@ -30,6 +30,10 @@ void expectSuccess(const ProgramRun& run) {
     EXPECT_THAT(run.out, HasSubstr("FINISHED"));
 }
 
+std::string limitedTo(std::size_t bytesPerFile) {
+    return "prlimit --fsize=" + std::to_string(bytesPerFile);
+}
+
 void putFolderInPlaceOf(const std::string& path) {
     fs::remove_all(path);
     fs::create_directories(path);
@@ -223,10 +227,19 @@ TEST(UnwritableOutput, AFileInPlaceOfTheOutputFolder) {
     expectFailure(runProgram(axisRun), "\n  ERROR: Cannot create folder in cwd: outputMeshes");
 }
 
+TEST_F(AfterAGoodRun, SideFilesThatAreCutOffAreReportedAndRemoved) {
+    const ProgramRun run = runProgram("axis m.obj 2 30 2 6", limitedTo(10000));
+    expectSuccess(run);
+    for (const std::string path :
+         {"outputMeshes/medialSpheres/m_tessLevels_2_30_tol=6_innerSpheres.obj",
+          "outputMeshes/surfaceTesselations/m_tesselationLevel30.obj",
+          "outputMeshes/tesselatedPatches/m/tesselationLevel=30/patch0.obj"}) {
+        EXPECT_THAT(run.err, HasSubstr("Could not write all of " + path));
+        EXPECT_FALSE(fs::exists(path)) << path;
+    }
+}
+
 TEST_F(AfterAGoodRun, WritesThatFailPartWayDestroyNothing) {
-    const auto limitedTo = [](std::size_t bytes) {
-        return "prlimit --fsize=" + std::to_string(bytes);
-    };
     expectFailure(runProgram(analysisRun, limitedTo(fs::file_size(csv) + 10)),
                   "Could not write all of " + csv);
     expectFailure(runProgram(axisRun, limitedTo(200)),
@@ -242,5 +255,6 @@ TEST_F(AfterAGoodRun, WritesThatFailPartWayDestroyNothing) {
     const auto size = fs::file_size("outputMeshes/surfaceTesselations/m_tesselationLevel1.obj");
     expectFailure(runProgram(sheetRun, limitedTo(size)), "Could not write all of " + sheetAxis);
     EXPECT_EQ(readText(sheetAxis), "earlier");
-    EXPECT_EQ(std::distance(fs::directory_iterator(axisFolder), {}), 6) << "no leftovers";
+    EXPECT_FALSE(fs::exists(axisFolder + "m_tessLevels=1_3_tol=6_inner_medialMesh.obj"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(axisFolder), {}), 5) << "no leftovers";
 }

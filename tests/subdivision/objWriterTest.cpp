@@ -37,3 +37,15 @@ TEST(ObjWriter, FallsBackToStandardOutputAndReportsFailures) {
     EXPECT_THAT(console.err, StartsWith("Error:  ObjWriter cannot open Obj file 'no/file'\n"
                                         "\nERROR: Could not write all of /dev/full"));
 }
+
+TEST(ObjWriter, RemovesAFileThatAnExceptionCutsShort) {
+    const Workspace workspace;
+    const auto runOutOfMemory = [] {
+        ObjWriter writer("file.obj");
+        writer.WriteGroupName("a", 0);
+        throw std::bad_alloc();
+    };
+    const Console console = captureConsole([&] { EXPECT_THROW(runOutOfMemory(), std::bad_alloc); });
+    EXPECT_THAT(console.err, HasSubstr("Could not write all of file.obj"));
+    EXPECT_FALSE(fs::exists("file.obj"));
+}

@@ -3,6 +3,7 @@
 #include "utilities/levelColors.h"
 
 #include <png.h>
+#include <sys/stat.h>
 
 #include <random>
 #include <set>
@@ -53,6 +54,20 @@ const std::vector<WriterCase> writers = {
      "Error: Cannot open file no/file"},
 };
 
+void failPartWay(std::ostream& out) {
+    out << "half" << std::flush;
+    out.setstate(std::ios::badbit);
+}
+
+void runOutOfMemoryPartWay(std::ostream& out) {
+    out << "half" << std::flush;
+    writeItems(out, 2, [](TextBuffer&, std::size_t item) {
+        if (item == 1) {
+            throw std::bad_alloc();
+        }
+    });
+}
+
 /// An image as libpng decodes it, which checks all checksums.
 struct DecodedImage {
     explicit DecodedImage(const std::string& path) {
@@ -101,16 +116,35 @@ TEST(Writers, NeverClaimSuccessAfterAFailure) {
 
 TEST(Writers, AFailedReplacementOrAdditionLeavesTheFileAsItWas) {
     const Workspace workspace;
-    const auto failPartWay = [](std::ostream& out) {
-        out << "half" << std::flush;
-        out.setstate(std::ios::badbit);
-    };
     for (const WriteMode mode : {WriteMode::replaceWhenComplete, WriteMode::append}) {
         writeText("inputMeshes/file", "earlier\n");
         EXPECT_FALSE(writeFile("inputMeshes/file", {"", ""}, failPartWay, mode));
+        EXPECT_THROW(writeFile("inputMeshes/file", {"", ""}, runOutOfMemoryPartWay, mode),
+                     std::bad_alloc);
         EXPECT_EQ(readText("inputMeshes/file"), "earlier\n");
         EXPECT_EQ(std::distance(fs::directory_iterator("inputMeshes"), {}), 1);
     }
+}
+
+TEST(Writers, AFailedOverwriteRemovesARegularFileAndNothingElse) {
+    const Workspace workspace;
+    writeText("file", "earlier\n");
+    EXPECT_FALSE(writeFile("file", {"", ""}, failPartWay));
+    EXPECT_FALSE(fs::exists("file"));
+
+    const Console console = captureConsole([] {
+        EXPECT_THROW(writeFile("file", {"", ""}, runOutOfMemoryPartWay), std::bad_alloc);
+    });
+    EXPECT_THAT(console.err, HasSubstr("Could not write all of file"));
+    EXPECT_FALSE(fs::exists("file"));
+
+    fs::create_symlink("file", "link");
+    EXPECT_FALSE(writeFile("link", {"", ""}, failPartWay));
+    EXPECT_TRUE(fs::is_symlink("link"));
+
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);
+    removeIfRegularFile("pipe");
+    EXPECT_TRUE(fs::is_fifo("pipe"));
 }
 
 TEST(Writers, ParallelFormattingGivesTheBytesOfAStream) {
