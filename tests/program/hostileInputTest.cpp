@@ -182,6 +182,22 @@ TEST_F(AfterAGoodRun, ExtremeArgumentsAreRefusedOrWork) {
     expectEarlierResultsIntact();
 }
 
+TEST(TooLittleMemory, IsReportedFromParallelLoops) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The address sanitizer cannot start in a limited address space.";
+#endif
+    const Workspace workspace;
+    writeText(meshPath, shapes::example("lobes160").objText());
+    expectSuccess(runProgram(axisRun));
+
+    // Too little for the samples, and too little for the stacks of several threads.
+    for (const std::string& limit :
+         {"ulimit -v 40000; taskset -c " + std::to_string(sched_getcpu()),
+          std::string("ulimit -v 20000;")}) {
+        expectFailure(runProgram("sampling m.obj 2 3 2 6 0.001", limit), "\nERROR: Out of memory");
+    }
+}
+
 TEST(UnwritableOutput, FailsTheRunOnlyForResults) {
     struct Case {
         std::string arguments;

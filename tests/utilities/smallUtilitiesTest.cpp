@@ -19,6 +19,15 @@ TEST(Progress, EveryItemIsDoneOnceAndTheLineIsDrawnAboutAHundredTimes) {
     }
 }
 
+TEST(ParallelFor, PassesAnExceptionOnToItsCaller) {
+    const auto failOften = [](std::size_t item) {
+        if (item % 10 == 9) {
+            throw std::bad_alloc();
+        }
+    };
+    EXPECT_THROW(parallelFor(1000, failOften), std::bad_alloc);
+}
+
 TEST(SmallUtilities, SortingAnswersTheEarlierPositions) {
     std::vector<double> values = {3, 1, 2};
     EXPECT_THAT(helper::sortAndGetIndices(values), ElementsAre(1, 2, 0));
