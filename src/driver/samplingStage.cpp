@@ -1,5 +1,6 @@
 #include "driver/stages.h"
 #include "sampling/LoopEpsSampling.h"
+#include "utilities/fatalError.h"
 #include "utilities/helper.h"
 #include "utilities/levelColors.h"
 #include "utilities/runNames.h"
@@ -10,7 +11,9 @@ namespace {
 constexpr double minTriangleHeightInDiameters = 0.001;
 constexpr double newtonTolerance = 1e-12;
 
-void remeshAndWrite(const RunParameters& run, LoopEpsSampling& sampling, MissingResults& missing) {
+/// Answers how many faces have collapsed, because the tolerance has welded distinct samples.
+std::size_t remeshAndWrite(const RunParameters& run, LoopEpsSampling& sampling,
+                           MissingResults& missing) {
     std::cout << "\nTringulating samples using Delaunay Triangulation for each patch";
     const auto [faces, points, levels] = sampling.triangulate();
 
@@ -22,6 +25,7 @@ void remeshAndWrite(const RunParameters& run, LoopEpsSampling& sampling, Missing
     helper::writeSubdivisionColorLegendPNG(offPath,
                                            *std::max_element(levels.begin(), levels.end()));
     std::cout << "\n# Sample points: " << points.size();
+    return std::count_if(faces.begin(), faces.end(), repeatsACorner<std::vector<int>>);
 }
 
 } // namespace
@@ -37,7 +41,13 @@ void runSamplingStage(const RunParameters& run, const MedialAxis& axis, MissingR
     std::cout << "\nEpsilon Sampling took " << samplingTime << " sec";
 
     printStepBanner(4, "Triangulate Epsilon Sampling");
-    remeshAndWrite(run, sampling, missing);
+    if (const std::size_t collapsedFaces = remeshAndWrite(run, sampling, missing)) {
+        std::cout << "\nERROR: " << collapsedFaces
+                  << " faces of the re-meshed surface have collapsed. Use a larger tolerance "
+                     "exponent.\n";
+        missing.failIfAny();
+        std::exit(failureStatus);
+    }
 
     missing.failIfAny();
     printFinished();

@@ -18,7 +18,8 @@ struct MedialAxis {
 /// otherwise computes and stores it. Computing it for the test torus ends the run.
 MedialAxis runMedialAxisStage(const RunParameters& run, MissingResults& missing);
 
-/// Samples and re-meshes the surface, and prints the closing lines.
+/// Samples and re-meshes the surface, and prints the closing lines. If faces have collapsed, the
+/// files are still written but the run fails.
 void runSamplingStage(const RunParameters& run, const MedialAxis& axis, MissingResults& missing);
 
 /// Appends the local feature size of a tesselation's vertices to the mesh's CSV file, and prints

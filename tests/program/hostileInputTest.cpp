@@ -182,6 +182,17 @@ TEST_F(AfterAGoodRun, ExtremeArgumentsAreRefusedOrWork) {
     expectEarlierResultsIntact();
 }
 
+TEST(CoarseTolerance, CollapsedFacesAreWrittenButFailTheRun) {
+    const Workspace workspace;
+    writeText(meshPath, shapes::example("needle").objText());
+    const ProgramRun run = runProgram("sampling m.obj 4 8 2 3 0.5");
+    const std::size_t collapsed = countOf(run.out, "ERROR in global Triangle");
+    expectFailure(run,
+                  "\nERROR: " + std::to_string(collapsed) +
+                      " faces of the re-meshed surface have collapsed. Use a larger tolerance");
+    EXPECT_TRUE(fs::exists("outputMeshes/epsMeshes/m_tessLevels=4_8_tol=3_remeshed_eps=0.5.off"));
+}
+
 TEST(TooLittleMemory, IsReportedFromParallelLoops) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "The address sanitizer cannot start in a limited address space.";
