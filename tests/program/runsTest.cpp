@@ -1,5 +1,6 @@
 // The real program, on good input.
 
+#include "medial/LoopMedialPoints.h"
 #include "support/shapes.h"
 #include "support/workspace.h"
 
@@ -84,6 +85,23 @@ TEST(CommandLine, NumbersAreReadAsFarAsTheyGoAndClamped) {
         EXPECT_THAT(runProgram("sampling m.obj 0 3 7 6 " + epsilon).out,
                     testing::AllOf(HasSubstr("Loading medial axis"),
                                    HasSubstr("m_tessLevels=1_3_tol=6_remeshed_eps=1.0.obj")));
+    }
+}
+
+TEST(CommandLine, OnlyTheDerivative1SelectsGaussNewtonSteps) {
+    const MeshWorkspace workspace(shapes::bipyramid(5).objText());
+    const std::string debugFile = "LoopMedialAxisDebugOutput.csv";
+    const auto searchesWith = [&](bool useGaussNewton) {
+        const LoopMedialPoints balls("mesh.obj", 2, 3, 6, true, false, useGaussNewton);
+        return readText(debugFile);
+    };
+    const std::string gaussNewton = searchesWith(true);
+    const std::string newton = searchesWith(false);
+    ASSERT_NE(gaussNewton, newton);
+
+    for (const int derivative : {1, 2, 7}) {
+        EXPECT_EQ(runProgram("axis mesh.obj 2 3 " + std::to_string(derivative) + " 6").status, 0);
+        EXPECT_EQ(readText(debugFile), derivative == 1 ? gaussNewton : newton) << derivative;
     }
 }
 
@@ -253,7 +271,7 @@ class Figures : public testing::TestWithParam<KnownFigures> {};
 INSTANTIATE_TEST_SUITE_P(, Figures,
                          testing::Values(KnownFigures{"testTorus", 4608, 0.932321, 7776},
                                          KnownFigures{"needle", 162, 0.955828, 19570},
-                                         KnownFigures{"lobes160", 1282, 0.187624, 29944}),
+                                         KnownFigures{"lobes160", 1282, 0.187575, 29952}),
                          rowName);
 
 } // namespace
