@@ -72,7 +72,8 @@ public:
         Vector_3 normal = CGAL::NULL_VECTOR; ///< Points from the centre to the foot point.
     };
 
-    /// What is prepared once per patch to make the searches fast. No result depends on it.
+    /// What is prepared once per patch to make the searches fast. A result depends on it only where
+    /// a patch escapes the one estimate in `PatchBounds`.
     struct PatchShortcuts {
         PatchBounds bounds;
         FacetBounds facetBounds; ///< Of the patch's entry in `newtonStartPatches`.

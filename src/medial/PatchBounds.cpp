@@ -109,7 +109,8 @@ struct Builder {
         }
     }
 
-    /// The last speck at an irregular vertex is rational. It gets a cube several times its size.
+    /// The last speck at an irregular vertex is rational. Its cube is an estimate with no room to
+    /// spare: specks reach 0.999 of the half-width, and at a very high valence one can stick out.
     void addCubeAround(const ParameterTriangle& piece) {
         const Point_3 a = at(piece.a);
         const double size = distanceBetween(a, at(piece.b)) + distanceBetween(a, at(piece.c));
